@@ -2,7 +2,7 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-build_packages=(g++ cmake ninja-build)
+build_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation)
 
 # Installs those of the given Debian packages that are missing.
 install_missing() {
@@ -23,5 +23,6 @@ install_missing() {
 
 # configure DIRECTORY [CMAKE OPTION...]
 configure() {
-  cmake -S "$root" -B "$1" -G Ninja --log-level=WARNING "${@:2}"
+  cmake -S "$root" -B "$1" -G Ninja --log-level=WARNING \
+    -DCMAKE_REQUIRE_FIND_PACKAGE_Qt6=ON "${@:2}"
 }

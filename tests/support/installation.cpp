@@ -69,7 +69,7 @@ const TableOfInstallation kTables[] = {
 Rows Contacts(const Rows& master) {
   Rows contacts;
   for (const Row& row : master) {
-    contacts.push_back(Worked(row, "G" + std::to_string(contacts.size()) + "YOX"));
+    contacts.push_back(Worked(row, 'G' + std::to_string(contacts.size()) + "YOX"));
   }
   return contacts;
 }
@@ -107,6 +107,16 @@ Installation Installation::ReadFrom(const Path& directory) {
 
 void AuditIndexes(const Path& directory) {
   for (const auto& table : kTables) AuditIndexAgainstTable(directory / table.file);
+}
+
+Snapshot BackupsOf(const Snapshot& snapshot) {
+  Snapshot backups;
+  for (const std::string stem :
+       {"AreaMast", "AreaTran", "AuthMast", "AuthTran", "IslaMast", "IslaTran"}) {
+    backups[stem + ".~db"] = snapshot.at(files::UpperCase(stem) + ".DBF");
+    backups[stem + ".~md"] = snapshot.at(files::UpperCase(stem) + ".MDX");
+  }
+  return backups;
 }
 
 Row AreaRow(const std::string& key) {

@@ -33,6 +33,9 @@ struct Installation {
 // Throws unless all six indexes are sound and match their tables.
 void AuditIndexes(const Path& directory);
 
+// The twelve backups that an update should make of the files in `snapshot`.
+Snapshot BackupsOf(const Snapshot& snapshot);
+
 Row AreaRow(const std::string& key);
 Row IslandRow(const islands::Island& island);
 

@@ -184,8 +184,8 @@ void CheckFileHeader(std::string_view image) {
 // Adds a tag, header and tree, to the end of a file. The tree is built from its leaves upwards.
 class TreeWriter {
  public:
-  TreeWriter(std::string& image, std::string header)
-      : image_(image), header_(std::move(header)), layout_(header_) {}
+  TreeWriter(std::string& image, std::string_view header)
+      : image_(image), header_(header), layout_(header) {}
 
   void Write(const IndexEntries& entries) {
     const std::size_t header_offset = image_.size();

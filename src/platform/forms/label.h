@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLabel>
+
+namespace forms {
+
+// A plain text at a fixed place. Fonts differ between machines and paths have any length, so each
+// label is told what to do about a caption that does not fit.
+class Label : public QLabel {
+ public:
+  enum class Fit {
+    kResize,  // the label takes the width of its text
+    kShrink,  // the text gets smaller
+    kElide,   // the middle of the text is left out
+    kWrap,    // the text goes on to further lines, within a word if need be
+  };
+
+  Label(QWidget* parent, const char* name, const QRect& place, const QString& caption,
+        Fit fit = Fit::kResize);
+
+  void SetCaption(const QString& caption);
+
+  // Centres the text and sets it in the bold heading font.
+  Label* AsHeading(int pixel_size);
+
+  // Turns the & in the caption into an accelerator for `control`, or for nothing if that is null.
+  // In all other labels an & is just a character.
+  Label* WithAccelerator(QWidget* control);
+
+ private:
+  void paintEvent(QPaintEvent* event) override;
+  void ShrinkToFit(const QString& caption);
+  void ResizeToFit();
+
+  QRect place_;
+  Fit fit_;
+  QFont full_size_font_;
+};
+
+}  // namespace forms
