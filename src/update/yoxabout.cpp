@@ -33,7 +33,6 @@ TAbout::TAbout(QWidget* owner) : TForm(owner, "About", "About", {322, 442}) {
   QPalette lime = lbProductName->palette();
   lime.setColor(QPalette::Window, Qt::green);
   lbProductName->setPalette(lime);
-  lbProductName->setAutoFillBackground(true);
   lbProductName->AsHeading(19);
   lbVersion = (new Label(Panel1, "lbVersion", {104, 288, 100, 18}, ""))->AsHeading(16);
 

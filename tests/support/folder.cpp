@@ -43,6 +43,10 @@ Snapshot SnapshotOf(const Path& folder) {
   return files;
 }
 
+void Restore(const Snapshot& snapshot, const Path& folder) {
+  for (const auto& [name, contents] : snapshot) SetContents(folder / name, contents);
+}
+
 void WriteProtect(const Path& file) { fs::permissions(file, fs::perms{0444}); }
 
 std::string OutputOf(const std::string& command) {

@@ -31,6 +31,7 @@ void SetContents(const Path& file, std::string_view bytes);
 // The contents of each file of a folder, by name.
 using Snapshot = std::map<std::string, std::string>;
 Snapshot SnapshotOf(const Path& folder);
+void Restore(const Snapshot& snapshot, const Path& folder);
 
 void WriteProtect(const Path& file);
 

@@ -65,15 +65,6 @@ const TableOfInstallation kTables[] = {
     {"ISLATRAN.DBF", kIslandDesign, &Installation::island_transactions},
 };
 
-// Gives each record of `master` one contact.
-Rows Contacts(const Rows& master) {
-  Rows contacts;
-  for (const Row& row : master) {
-    contacts.push_back(Worked(row, 'G' + std::to_string(contacts.size()) + "YOX"));
-  }
-  return contacts;
-}
-
 // The islands that the lists expect to find: not those that earlier entries make.
 Rows ListedIslands() {
   using Kind = islands::IslandCorrection::Kind;
@@ -147,6 +138,14 @@ Row Worked(const Row& row, const std::string& call) {
   return With(row, {{"CALL", call}, {"DATE", "19980704"}, {"BAND", "80m"}});
 }
 
+Rows Contacts(const Rows& master, std::size_t count) {
+  Rows contacts;
+  for (std::size_t i = 0; i < count; ++i) {
+    contacts.push_back(Worked(master[i % master.size()], 'G' + std::to_string(i) + "YOX"));
+  }
+  return contacts;
+}
+
 Installation SmallInstallation() {
   Installation small;
   for (const char* key : {"SM50DFD", "H07FER", "J37NTA", "TQ29LDN", "SU00DOR"}) {
@@ -171,9 +170,9 @@ Installation SmallInstallation() {
        }) {
     small.island_master.push_back(IslandRow(island));
   }
-  small.area_transactions = Contacts(small.area_master);
-  small.authority_transactions = Contacts(small.authority_master);
-  small.island_transactions = Contacts(small.island_master);
+  small.area_transactions = Contacts(small.area_master, small.area_master.size());
+  small.authority_transactions = Contacts(small.authority_master, small.authority_master.size());
+  small.island_transactions = Contacts(small.island_master, small.island_master.size());
   return small;
 }
 
@@ -190,7 +189,7 @@ Installation ListedInstallation() {
   listed.area_master.clear();
   for (const std::string& key : keys) listed.area_master.push_back(AreaRow(key));
   listed.island_master = ListedIslands();
-  listed.island_transactions = Contacts(listed.island_master);
+  listed.island_transactions = Contacts(listed.island_master, listed.island_master.size());
   return listed;
 }
 

@@ -45,6 +45,9 @@ Row With(Row row, const Row& changes);
 // `row` as a contact with `call` on 4 July 1998.
 Row Worked(const Row& row, const std::string& call);
 
+// `count` contacts that go round the records of `master`, each under a call of its own.
+Rows Contacts(const Rows& master, std::size_t count);
+
 // A few records that between them meet every kind of correction, with log lines and one notice.
 Installation SmallInstallation();
 

@@ -124,14 +124,16 @@ TEST_F(MainWindowTest, AboutIsBuiltAfreshEachTime) {
   EXPECT_THAT(CaptionsOf(desk_->SightsOf(twice)), ElementsAre("About", "About"));
 }
 
-TEST_F(MainWindowTest, TheLongestStatusFitsAndIsNotMarkup) {
-  const std::string status =
-      "Updating Files - Please Wait - <b>MMMM & WWWW</b> MMMM WWWW MMGURWV27";
-  Main().ShowStatus(status);
-  const auto& label = Find<QLabel>(Main(), "Label1");
-  EXPECT_NEAR(label.sizeHint().width(),
-              label.fontMetrics().horizontalAdvance(QString::fromStdString(status)), 2);
-  EXPECT_LE(label.sizeHint().width(), label.width());
+TEST_F(MainWindowTest, EveryCharacterOfALongStatusShows) {
+  const auto picture = [&](const char* start, const char* middle, const char* end) {
+    Main().ShowStatus(start + std::string(25, 'W') + middle + std::string(25, 'W') + end);
+    return Find(Main(), "Label1").grab().toImage();
+  };
+  const QImage plain = picture("1", "", "1");
+  EXPECT_TRUE(picture("2", "", "1") != plain);
+  EXPECT_TRUE(picture("1", "", "2") != plain);
+  EXPECT_TRUE(picture("1", "&", "1") != plain);
+  EXPECT_TRUE(picture("1", "<b></b>", "1") != plain);
 }
 
 }  // namespace

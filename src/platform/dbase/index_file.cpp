@@ -239,6 +239,16 @@ class TreeWriter {
   std::uint32_t last_page_ = 0;
 };
 
+// Generous, so that the image need not be moved as it grows.
+std::size_t LikelySize(const IndexHeaders& headers, std::span<const IndexEntries> trees) {
+  std::size_t size = kFileHeaderSize;
+  for (std::size_t tag = 0; tag < trees.size(); ++tag) {
+    const BlockLayout layout(headers.tags[tag]);
+    size += (trees[tag].size() / (layout.Capacity() - 1) + 8) * layout.size;
+  }
+  return size;
+}
+
 }  // namespace
 
 StoredIndex ParseIndex(std::string_view image) {
@@ -263,6 +273,7 @@ std::string BuildIndex(const IndexHeaders& headers, std::span<const IndexEntries
   std::string image = headers.file;
   const std::size_t block_size = Get(image, kBlockSize);
   image.resize((image.size() + block_size - 1) / block_size * block_size);
+  image.reserve(LikelySize(headers, trees));
   for (std::size_t tag = 0; tag < trees.size(); ++tag) {
     Put(image, TagHeaderPage(tag), image.size() / kPageSize);
     TreeWriter(image, headers.tags[tag]).Write(trees[tag]);

@@ -1,7 +1,6 @@
 #include "platform/dbase/indexed_table.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/dbase/error.h"
 #include "platform/files/bytes.h"
@@ -10,8 +9,6 @@
 
 namespace dbase {
 namespace {
-
-std::size_t Hash(std::string_view image) { return std::hash<std::string_view>()(image); }
 
 // A few bytes of tag header can ask for a vast index, so the sum is checked before a key is made.
 void CheckSize(const StoredIndex& index, RecordNumber records) {
@@ -29,6 +26,7 @@ IndexedTable::IndexedTable(const files::Path& path, std::string_view tag_name)
     : table_(files::Locate(path)),
       index_path_(files::Locate(files::Path(path).replace_extension(".MDX"))) {
   ConcerningFile(index_path_, [&] {
+    index_stamp_ = files::StampOf(index_path_);
     const std::string image = files::ReadFile(index_path_);
     files::RequireWritable(index_path_);
     files::RequireWritable(files::FollowLinks(index_path_).parent_path());
@@ -49,7 +47,6 @@ void IndexedTable::ReadTags(std::string_view image, std::string_view tag_name) {
   if (selected == tags_.end()) throw DatabaseError("has no tag " + std::string(tag_name));
   order_.emplace(*selected, table_);
   index_headers_ = std::move(index.headers);
-  index_hash_ = Hash(image);
 }
 
 void IndexedTable::Lock() {
@@ -59,7 +56,7 @@ void IndexedTable::Lock() {
 
 bool IndexedTable::TryLock() {
   ConcerningFile(index_path_, [&] {
-    if (Hash(files::ReadFile(index_path_)) != index_hash_) {
+    if (files::StampOf(index_path_) != index_stamp_) {
       throw DatabaseError("was changed by another program while it was open");
     }
   });
@@ -89,8 +86,10 @@ void IndexedTable::WriteIndex() {
   std::vector<IndexEntries> trees;
   for (Tag& tag : tags_) trees.push_back(tag.Entries());
   const std::string image = BuildIndex(index_headers_, trees);
-  ConcerningFile(index_path_, [&] { files::ReplaceFile(files::FollowLinks(index_path_), image); });
-  index_hash_ = Hash(image);
+  ConcerningFile(index_path_, [&] {
+    files::ReplaceFile(files::FollowLinks(index_path_), image);
+    index_stamp_ = files::StampOf(index_path_);
+  });
   for (Tag& tag : tags_) tag.MarkStored();
 }
 

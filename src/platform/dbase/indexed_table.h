@@ -46,7 +46,7 @@ class IndexedTable {
 
   TableFile table_;
   files::Path index_path_;
-  std::size_t index_hash_ = 0;  // of the file as we last saw it
+  files::Stamp index_stamp_{};  // of the file as we last saw it
   IndexHeaders index_headers_;
   std::vector<Tag> tags_;
   std::optional<TagOrder> order_;

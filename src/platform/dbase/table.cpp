@@ -70,18 +70,20 @@ Table::~Table() {
 void Table::Open(const files::Path& path, std::string_view tag) {
   Close();
   data_ = std::make_unique<IndexedTable>(path, tag);
+  path_ = path;
+  tag_ = tag;
   First();
 }
 
 void Table::Flush() {
   DropDraft();
-  if (data_) data_->Flush();
+  if (const std::unique_ptr<IndexedTable> data = std::move(data_)) data->Flush();
 }
 
 void Table::Close() {
-  DropDraft();
+  path_.clear();
   MoveTo(kNoRecord);
-  if (const std::unique_ptr<IndexedTable> data = std::move(data_)) data->Flush();
+  Flush();
 }
 
 void Table::First() {
@@ -152,8 +154,14 @@ Field Table::FieldByName(std::string_view name) {
   return {*this, *definition};
 }
 
-IndexedTable& Table::Data() const {
-  if (!data_) throw DatabaseError("The table is not open");
+IndexedTable& Table::Data() {
+  if (data_) return *data_;
+  if (path_.empty()) throw DatabaseError("The table is not open");
+  data_ = std::make_unique<IndexedTable>(path_, tag_);
+  const TableFile& records = data_->Records();
+  if (current_ == kNoRecord || current_ > records.Count() || records.IsDeleted(current_)) {
+    current_ = data_->Order().First();
+  }
   return *data_;
 }
 

@@ -13,7 +13,7 @@ namespace dbase {
 class IndexedTable;
 class Table;
 
-// A field of a table's current record. It is valid while the table stays open.
+// A field of a table's current record. It is valid until the table is flushed.
 class Field {
  public:
   // A text without trailing blanks, a number without blanks, a date as dd/mm/yy, a logical value
@@ -50,7 +50,7 @@ class Table {
   void Open(const files::Path& path, std::string_view tag);
 
   // Ends a spell of work: drops what was not posted, and leaves table and index on the disk and in
-  // agreement. The table stays open. Does nothing if it is closed or has not been written to.
+  // agreement. The table stays open but lets go of its memory; its next use reads the files again.
   void Flush();
 
   // Flushes and closes. The table is closed even if that throws.
@@ -90,14 +90,16 @@ class Table {
  private:
   friend class Field;
 
-  IndexedTable& Data() const;
+  IndexedTable& Data();
   std::string& Draft();
   void PostDraft();
   void DropDraft();
   void MoveTo(RecordNumber record);
   void MoveToOrLast(RecordNumber record);
 
-  std::unique_ptr<IndexedTable> data_;  // null while closed
+  files::Path path_;  // empty while closed
+  std::string tag_;
+  std::unique_ptr<IndexedTable> data_;  // null while closed or idle
   RecordNumber current_ = kNoRecord;
   bool eof_ = false;
   std::optional<std::string> draft_;  // the record that is being edited or appended

@@ -113,7 +113,7 @@ bool TableFile::TryLock() {
       file_.emplace(path_, files::File::Mode::kUpdate);
       if (!file_->TryLock()) {
         file_.reset();
-      } else if (file_->ReadAll() != image_) {
+      } else if (!file_->Holds(image_)) {
         throw DatabaseError("was changed by another program while it was open");
       }
     } catch (...) {

@@ -1,6 +1,7 @@
 #include "platform/dbase/tag.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/dbase/error.h"
 #include "platform/files/bytes.h"
@@ -25,6 +26,10 @@ bool DifferOnlyOutsideAscii(std::string_view ours, std::string_view stored) {
          });
 }
 
+[[noreturn]] void ThrowOtherCollation() {
+  throw DatabaseError("is sorted by rules that this program does not know");
+}
+
 }  // namespace
 
 Tag::Tag(const StoredTag& stored, const TableFile& table)
@@ -37,47 +42,44 @@ Tag::Tag(const StoredTag& stored, const TableFile& table)
   for (RecordNumber record = 1; record <= table.Count(); ++record) {
     keys_ += key_formula_(table.Record(record));
   }
-  CheckStoredKeys(stored.entries);
+  CheckStoredOrder(stored.entries);
   AdoptStoredOrder(stored.entries);
 }
 
-void Tag::CheckStoredKeys(const IndexEntries& stored) const {
-  const IndexEntry* previous = nullptr;
-  for (const IndexEntry& entry : stored) {
-    if (entry.record == kNoRecord) continue;
-    if (entry.record > table_.Count()) throw DatabaseError("points past the end of the table");
-    if ((previous && !InKeyOrder(*previous, entry)) ||
-        (definition_.key.type == 'C' && DifferOnlyOutsideAscii(KeyOf(entry.record), entry.key))) {
-      throw DatabaseError("is sorted by rules that this program does not know");
-    }
-    previous = &entry;
-  }
+void Tag::CheckStoredOrder(const IndexEntries& stored) {
+  const auto in_key_order = [this](const IndexEntries& entries) {
+    const auto out_of_order = [this](auto a, auto b) { return !std::is_lteq(Compare(a, b)); };
+    return std::ranges::adjacent_find(entries, out_of_order, &IndexEntry::key) == entries.end();
+  };
+  if (in_key_order(stored)) return;
+  IndexEntries leaves = stored;
+  std::erase_if(leaves, [](const IndexEntry& entry) { return entry.record == kNoRecord; });
+  if (!in_key_order(leaves)) ThrowOtherCollation();
+  stale_ = true;  // the key of a branch would lead another engine astray
 }
 
 void Tag::AdoptStoredOrder(const IndexEntries& stored) {
-  for (std::size_t i = 0; i < stored.size(); ++i) {
-    const auto& [record, key] = stored[i];
-    // Only the key of a branch can be out of order here. It would lead another engine astray.
-    if (i > 0 && !InKeyOrder(stored[i - 1], stored[i])) stale_ = true;
+  order_.reserve(table_.Count());
+  bool sorted = true;
+  for (const auto& [record, key] : stored) {
     if (record == kNoRecord) continue;
+    if (record > table_.Count()) throw DatabaseError("points past the end of the table");
     if (placed_[record] || !std::is_eq(Compare(key, KeyOf(record)))) {
+      if (definition_.key.type == 'C' && DifferOnlyOutsideAscii(KeyOf(record), key)) {
+        ThrowOtherCollation();
+      }
       stale_ = true;
       continue;
     }
+    sorted = sorted && (order_.empty() || Before(order_.back(), record));
     placed_[record] = true;
     order_.push_back(record);
   }
-
   // Other engines may leave equal keys in any order, which is no reason to write the file.
-  const auto before = [this](RecordNumber a, RecordNumber b) { return Before(a, b); };
-  if (!std::ranges::is_sorted(order_, before)) std::ranges::sort(order_, before);
+  if (!sorted) std::ranges::sort(order_, std::bind_front(&Tag::Before, this));
 
   const std::vector<RecordNumber> held = order_;
-  if (!std::ranges::equal(held, Entries(), {}, {}, &IndexEntry::record)) stale_ = true;
-}
-
-bool Tag::InKeyOrder(const IndexEntry& a, const IndexEntry& b) const {
-  return std::is_lteq(Compare(a.key, b.key));
+  if (held != Members()) stale_ = true;
 }
 
 std::partial_ordering Tag::Compare(std::string_view a, std::string_view b) const {
@@ -98,7 +100,7 @@ const std::vector<RecordNumber>& Tag::Order() {
   }
   placed_.assign(placed_.size(), true);
 
-  const auto before = [this](RecordNumber a, RecordNumber b) { return Before(a, b); };
+  const auto before = std::bind_front(&Tag::Before, this);
   std::sort(order_.begin() + sorted, order_.end(), before);
   std::inplace_merge(order_.begin(), order_.begin() + sorted, order_.end(), before);
   return order_;
@@ -114,14 +116,20 @@ void Tag::Update(RecordNumber record) {
   stale_ = true;
 }
 
+std::vector<RecordNumber> Tag::Members() {
+  std::vector<RecordNumber> members = Order();
+  std::erase_if(members, [this](RecordNumber record) { return !Admits(record); });
+  if (definition_.unique) {
+    const auto same_key = [this](RecordNumber a, RecordNumber b) { return KeyOf(a) == KeyOf(b); };
+    members.erase(std::unique(members.begin(), members.end(), same_key), members.end());
+  }
+  return members;
+}
+
 IndexEntries Tag::Entries() {
   IndexEntries entries;
   entries.reserve(table_.Count());
-  for (const RecordNumber record : Order()) {
-    if (!Admits(record)) continue;
-    if (definition_.unique && !entries.empty() && entries.back().key == KeyOf(record)) continue;
-    entries.push_back({record, KeyOf(record)});
-  }
+  for (const RecordNumber record : Members()) entries.push_back({record, KeyOf(record)});
   return entries;
 }
 

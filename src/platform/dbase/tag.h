@@ -44,9 +44,9 @@ class Tag {
   void MarkStored() { stale_ = false; }
 
  private:
-  void CheckStoredKeys(const IndexEntries& stored) const;
+  void CheckStoredOrder(const IndexEntries& stored);
   void AdoptStoredOrder(const IndexEntries& stored);
-  bool InKeyOrder(const IndexEntry& a, const IndexEntry& b) const;
+  std::vector<RecordNumber> Members();
 
   TagDefinition definition_;
   const TableFile& table_;

@@ -1,6 +1,7 @@
 #include "platform/files/file.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +32,11 @@ struct stat StatusOf(int descriptor) {
   return status;
 }
 
+// The system itself would let root write to such a file.
+bool IsWriteProtected(const struct stat& status) {
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 int OpenFlags(File::Mode mode) {
   switch (mode) {
     case File::Mode::kUpdate:
@@ -47,15 +53,23 @@ int OpenFlags(File::Mode mode) {
   return O_RDONLY;
 }
 
+// Pass after pass reads the same large files and lets go of them again. Handing that memory back to
+// the system in between, as the C library does by default, costs a quarter of a run's time.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  ::mallopt(M_MMAP_MAX, 0);
+  ::mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
+}
+
 }  // namespace
 
 File::File(const Path& path, Mode mode) : mode_(mode) {
-  if (mode != Mode::kDirectory) {
+  if (struct stat status{}; mode != Mode::kDirectory && ::stat(path.c_str(), &status) == 0) {
     // Opening a pipe or reading a device could wait for ever.
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) ThrowIoError(EACCES);
+    if (!S_ISREG(status.st_mode)) ThrowIoError(EACCES);
+    if (mode != Mode::kRead && IsWriteProtected(status)) ThrowIoError(EACCES);
   }
-  if (mode == Mode::kUpdate || mode == Mode::kAppend) RequireWritable(path);
   descriptor_ = Checked([&] { return ::open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666); });
 }
 
@@ -66,16 +80,30 @@ File::~File() {
 std::size_t File::Size() const { return static_cast<std::size_t>(StatusOf(descriptor_).st_size); }
 
 std::string File::ReadAll() const {
+  KeepFreedMemory();
   const std::size_t size = Size();
   if (size > kLargestFile) ThrowIoError(EFBIG);
-  std::string bytes(size, '\0');
-  for (std::size_t done = 0; done < size;) {
-    const ssize_t count = Checked(
-        [&] { return ::pread(descriptor_, &bytes[done], size - done, static_cast<off_t>(done)); });
-    if (count == 0) ThrowIoError(EIO);
+  return ReadAt(0, size);
+}
+
+std::string File::ReadAt(std::size_t offset, std::size_t most) const {
+  std::string bytes(most, '\0');
+  std::size_t done = 0;
+  while (const ssize_t count = Checked([&] {
+           return ::pread(descriptor_, &bytes[done], most - done,
+                          static_cast<off_t>(offset + done));
+         })) {
     done += static_cast<std::size_t>(count);
   }
+  bytes.resize(done);
   return bytes;
+}
+
+bool File::Holds(std::string_view bytes) const {
+  for (std::size_t offset = 0; offset <= bytes.size(); offset += kChunkSize) {
+    if (ReadAt(offset, kChunkSize) != bytes.substr(offset, kChunkSize)) return false;
+  }
+  return true;
 }
 
 void File::WriteAt(std::size_t offset, std::string_view bytes) const {
@@ -133,6 +161,13 @@ std::string ReadFile(const Path& path) {
   return bytes;
 }
 
+Stamp StampOf(const Path& path) {
+  std::error_code error;
+  const Stamp stamp{file_size(path, error), last_write_time(path, error)};
+  if (error) ThrowIoError(error.value());
+  return stamp;
+}
+
 void AppendToFile(const Path& path, std::string_view text, std::string_view preface) {
   File file(path, File::Mode::kAppend);
   const std::size_t size = file.Size();
@@ -157,7 +192,7 @@ void SyncFile(const Path& path) {
 void RequireWritable(const Path& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return;
-  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) ThrowIoError(EACCES);
+  if (IsWriteProtected(status)) ThrowIoError(EACCES);
   Checked([&] { return ::access(path.c_str(), W_OK); });
 }
 

@@ -12,6 +12,9 @@ using Path = std::filesystem::path;
 // Files are read whole, so there is a limit. Years of contacts come to a hundredth of it.
 constexpr std::size_t kLargestFile = std::size_t{1} << 30;
 
+// Where a file need only pass by, it does so in pieces of this size.
+constexpr std::size_t kChunkSize = std::size_t{1} << 16;
+
 // An open file. Paths are taken letter for letter (see Locate); failures throw EInOutError.
 class File {
  public:
@@ -32,6 +35,12 @@ class File {
 
   std::size_t Size() const;
   std::string ReadAll() const;
+
+  // Up to `most` bytes; fewer only at the end of the file.
+  std::string ReadAt(std::size_t offset, std::size_t most) const;
+
+  // Whether the file consists of just these bytes.
+  bool Holds(std::string_view bytes) const;
 
   // Unbuffered. After a failure, any first part of `bytes` may have been written.
   void WriteAt(std::size_t offset, std::string_view bytes) const;
@@ -55,6 +64,14 @@ class File {
 };
 
 std::string ReadFile(const Path& path);
+
+// Differs once a file has been replaced or written to.
+struct Stamp {
+  std::uintmax_t size;
+  std::filesystem::file_time_type modified;
+  bool operator==(const Stamp&) const = default;
+};
+Stamp StampOf(const Path& path);
 
 // Adds `text` to the end of the file, whole or not at all. A file that is missing or empty gets
 // `preface` first.

@@ -29,11 +29,13 @@ Replacement::~Replacement() {
   if (file_) ::unlink(temporary_.c_str());
 }
 
-void Replacement::Write(std::string_view contents) {
-  if (::access(destination_.c_str(), F_OK) == 0) file_->CopyAccessFrom(destination_);
-  file_->WriteAt(0, contents);
-  file_->Sync();
+void Replacement::Write(std::string_view bytes) {
+  if (size_ == 0 && ::access(destination_.c_str(), F_OK) == 0) file_->CopyAccessFrom(destination_);
+  file_->WriteAt(size_, bytes);
+  size_ += bytes.size();
 }
+
+void Replacement::Sync() { file_->Sync(); }
 
 void Replacement::Commit() {
   file_->Close();
@@ -48,6 +50,7 @@ void Replacement::Commit() {
 void ReplaceFile(const Path& destination, std::string_view contents) {
   Replacement replacement(destination);
   replacement.Write(contents);
+  replacement.Sync();
   replacement.Commit();
 }
 

@@ -20,7 +20,11 @@ class Replacement {
   // Without Commit, leaves everything as it was.
   ~Replacement();
 
-  void Write(std::string_view contents);
+  // Adds to the new contents.
+  void Write(std::string_view bytes);
+
+  // Call Sync when the contents are complete, and then Commit.
+  void Sync();
   void Commit();
 
  private:
@@ -28,6 +32,7 @@ class Replacement {
   Path temporary_;
   File directory_;
   std::optional<File> file_;  // set while the temporary name is ours
+  std::size_t size_ = 0;
 };
 
 void ReplaceFile(const Path& destination, std::string_view contents);

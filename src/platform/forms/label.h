@@ -10,7 +10,7 @@ class Label : public QLabel {
  public:
   enum class Fit {
     kResize,  // the label takes the width of its text
-    kShrink,  // the text gets smaller
+    kShrink,  // the text, which is centred, gets smaller
     kElide,   // the middle of the text is left out
     kWrap,    // the text goes on to further lines, within a word if need be
   };
@@ -29,12 +29,11 @@ class Label : public QLabel {
 
  private:
   void paintEvent(QPaintEvent* event) override;
-  void ShrinkToFit(const QString& caption);
+  void PaintShrunk();
   void ResizeToFit();
 
   QRect place_;
   Fit fit_;
-  QFont full_size_font_;
 };
 
 }  // namespace forms

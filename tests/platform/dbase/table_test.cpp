@@ -156,14 +156,18 @@ TEST_F(TableTest, ComponentsShareAFileButOneWritesAtATime) {
 
   table_.Flush();
   other.Open(path_, "NAME");
-  other.Edit();
+  Table late;
+  late.Open(path_, "NAME");
+  other.FindKey("BUTE");
   other.Delete();
   other.Close();
   const Snapshot after = SnapshotOf(folder_.Root());
 
-  EXPECT_EQ(ErrorOf([&] { table_.Append(); }),
+  EXPECT_EQ(Text("NAME"), "ARRAN") << "an idle component sees that its record has gone";
+  EXPECT_EQ(ErrorOf([&] { late.Append(); }),
             "Isles.dbf: was changed by another program while it was open");
   table_.Close();
+  late.Close();
   EXPECT_EQ(SnapshotOf(folder_.Root()), after);
 }
 

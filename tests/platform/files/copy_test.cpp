@@ -46,6 +46,17 @@ TEST_F(CopyTest, ReplacesTheDestinationUnderItsOwnSpellingAndPermissions) {
   EXPECT_EQ(fs::status(folder_ / "areamast.~DB").permissions(), fs::perms{0640});
 }
 
+TEST_F(CopyTest, CopiesFilesOfAnyLength) {
+  std::mt19937 random(1);
+  for (const std::size_t size : {std::size_t{0}, kChunkSize, 2 * kChunkSize + 1}) {
+    std::string contents(size, '\0');
+    for (char& byte : contents) byte = static_cast<char>(random());
+    SetContents(folder_ / "source", contents);
+    CopyDataFile(folder_ / "source", folder_ / "copy");
+    EXPECT_TRUE(Contents(folder_ / "copy") == contents) << size;
+  }
+}
+
 TEST_F(CopyTest, AFileCopiedOntoItselfSurvives) {
   SetContents(folder_ / "IslaTemp.DBF", "work");
   CopyDataFile(folder_ / "IslaTemp.DBF", folder_ / "IslaTemp.dbf");
