@@ -133,6 +133,7 @@ void TimeWithWindows(const Path& original, char** argv) {
 }  // namespace
 
 int main(int /*argc*/, char** argv) {
+  files::KeepFreedMemory();
   for (const Target& target : kTargets) {
     std::printf("%zu worked records in each transaction table\n", target.contacts);
     const TemporaryFolder original;

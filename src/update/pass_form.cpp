@@ -18,17 +18,17 @@ TPassForm::TPassForm(TUpdateArea& main_window, const char* name, const QString& 
   Label1->AsHeading(19);
 }
 
-TPassForm::Outcome TPassForm::Offer() {
-  outcome_ = Outcome::kSkipped;
+bool TPassForm::Offer() {
+  failed_ = false;
   ShowModal();
-  return outcome_;
+  return !failed_;
 }
 
 void TPassForm::OKButtonClick() {
-  outcome_ = Outcome::kFailed;  // until it has run to its end
+  failed_ = true;  // until it has run to its end
   forms::SetScreenCursor(forms::crHourGlass);
   RunPass();
-  outcome_ = Outcome::kDone;
+  failed_ = false;
   OKButton->setText("E&xit");
   forms::SetScreenCursor(forms::crDefault);
 }

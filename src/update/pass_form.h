@@ -12,10 +12,8 @@ class TUpdateArea;
 // in any other way skips the pass. An error ends that pass only.
 class TPassForm : public forms::TForm, public Operator {
  public:
-  enum class Outcome { kSkipped, kFailed, kDone };
-
-  // Shows the window and returns when it has closed.
-  Outcome Offer();
+  // Shows the window and returns when it has closed. False only if an error ended the pass.
+  bool Offer();
 
   void ShowStatus(std::string_view text) override;
   void ShowTitle(std::string_view text) override;
@@ -34,7 +32,7 @@ class TPassForm : public forms::TForm, public Operator {
  private:
   void OKButtonClick();
 
-  Outcome outcome_ = Outcome::kSkipped;
+  bool failed_ = false;
 };
 
 }  // namespace update

@@ -83,6 +83,8 @@ int TUpdateArea::AddMenu() {
   auto* MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName("MainMenu1");
   MainMenu1->setNativeMenuBar(false);
+  connect(MainMenu1, &QMenuBar::hovered,
+          [MainMenu1](const QAction* menu) { MainMenu1->setToolTip(menu->toolTip()); });
 
   QMenu* File1 = AddMenuTo(*MainMenu1, "File1", "&File", "File related commands");
   QAction* FileExitItem = AddItemTo(*File1, "FileExitItem", "E&xit", "Exit the application");
@@ -139,17 +141,11 @@ void TUpdateArea::ShowStatus(std::string_view text) {
   forms::ProcessMessages();
 }
 
-void TUpdateArea::ShowTitle(std::string_view text) { ShowStatus(text); }
-
-void TUpdateArea::ShowNotice(std::string_view text) {
-  forms::ShowMessage(*this, forms::ToQString(text));
-}
-
 // Handlers
 
 void TUpdateArea::FormActivate() {
   DirectoryListBox1->setFocus();
-  DirectoryListBox1->SetDirectory(data_path_.empty() ? files::CurrentDirectory() : data_path_);
+  DirectoryListBox1->SetDirectory(files::CurrentDirectory());
 }
 
 void TUpdateArea::FormClose() {
@@ -209,7 +205,7 @@ bool TUpdateArea::AcceptDirectory() {
 void TUpdateArea::RunUpdate() {
   QStringList failed_passes;
   const auto offer = [&](TPassForm& window) {
-    if (window.Offer() == TPassForm::Outcome::kFailed) failed_passes += window.windowTitle();
+    if (!window.Offer()) failed_passes += window.windowTitle();
   };
 
   forms::SetScreenCursor(forms::crHourGlass);

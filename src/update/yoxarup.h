@@ -16,7 +16,7 @@ constexpr const char* kApplicationTitle = "Update Q7RUN Quorlo Area Files";
 
 // The main window. The operator chooses the data directory here and starts the update run, which
 // takes place from beginning to end inside the Update button's handler.
-class TUpdateArea : public forms::TForm, public Operator {
+class TUpdateArea : public forms::TForm, public StatusLine {
  public:
   TUpdateArea();
 
@@ -30,8 +30,6 @@ class TUpdateArea : public forms::TForm, public Operator {
   QString DataDir() const;
 
   void ShowStatus(std::string_view text) override;
-  void ShowTitle(std::string_view text) override;
-  void ShowNotice(std::string_view text) override;
 
  private:
   int AddMenu();  // answers its height

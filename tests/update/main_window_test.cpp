@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QBitmap>
 
 #include "platform/forms/application.h"
 #include "support/desk.h"
@@ -124,16 +125,17 @@ TEST_F(MainWindowTest, AboutIsBuiltAfreshEachTime) {
   EXPECT_THAT(CaptionsOf(desk_->SightsOf(twice)), ElementsAre("About", "About"));
 }
 
-TEST_F(MainWindowTest, EveryCharacterOfALongStatusShows) {
-  const auto picture = [&](const char* start, const char* middle, const char* end) {
-    Main().ShowStatus(start + std::string(25, 'W') + middle + std::string(25, 'W') + end);
-    return Find(Main(), "Label1").grab().toImage();
+TEST_F(MainWindowTest, EveryCharacterOfAStatusShows) {
+  const auto ink = [&](const std::string& status) {
+    Main().ShowStatus(status);
+    const QPixmap picture = Find(Main(), "Label1").grab();
+    return QRegion(picture.createMaskFromColor(picture.toImage().pixel(0, 0))).boundingRect();
   };
-  const QImage plain = picture("1", "", "1");
-  EXPECT_TRUE(picture("2", "", "1") != plain);
-  EXPECT_TRUE(picture("1", "", "2") != plain);
-  EXPECT_TRUE(picture("1", "&", "1") != plain);
-  EXPECT_TRUE(picture("1", "<b></b>", "1") != plain);
+  EXPECT_GT(ink("Epsom &Ewell").width(), ink("Epsom Ewell").width());
+  EXPECT_GT(ink("<i>Epsom</i>").width(), ink("Epsom and").width());
+
+  // Only the bars reach below the line, so they add height only if the ends are not cut off.
+  EXPECT_GT(ink('|' + std::string(50, 'W') + '|').height(), ink(std::string(50, 'W')).height() + 1);
 }
 
 }  // namespace

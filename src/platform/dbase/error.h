@@ -15,6 +15,13 @@ class DatabaseError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Someone else is writing to the table.
+class LockError : public DatabaseError {
+ public:
+  explicit LockError(const files::Path& table)
+      : DatabaseError(table.filename().string() + ": is locked by another program") {}
+};
+
 // Runs `work` and puts `subject` in front of the message of any error. Errors deep inside state
 // only their reason, and arrive as "IslaMast.MDX: tag COMBINED points past the end of the file".
 template <typename Work>

@@ -50,8 +50,7 @@ void IndexedTable::ReadTags(std::string_view image, std::string_view tag_name) {
 }
 
 void IndexedTable::Lock() {
-  if (table_.Locked() || TryLock()) return;
-  throw DatabaseError(table_.FilePath().filename().string() + ": is locked by another program");
+  if (!table_.Locked() && !TryLock()) throw LockError(table_.FilePath());
 }
 
 bool IndexedTable::TryLock() {
@@ -75,7 +74,7 @@ void IndexedTable::Write(RecordNumber number, std::string_view record) {
 
 void IndexedTable::Flush() {
   if (!table_.Locked()) return;
-  // The table goes first, so that no power cut leaves an index that is ahead of it.
+  // The table goes first, for an index that a power cut left ahead of it would be refused.
   AttemptAll({[&] { table_.Sync(); }, [&] { WriteIndex(); }, [&] { table_.Unlock(); }});
 }
 

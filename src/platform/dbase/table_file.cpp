@@ -159,11 +159,11 @@ void TableFile::TakeBack(std::initializer_list<Patch> patches) const {
 }
 
 void TableFile::Sync() {
-  if (!written_) return;
-  AttemptAll({[&] {
-                Apply({{kLastUpdateOffset, Today()}});
-              },
-              [&] { ConcerningFile(path_, [&] { file_->Sync(); }); }});
+  const auto date = [&] {
+    if (written_) Apply({{kLastUpdateOffset, Today()}});
+  };
+  const auto sync = [&] { ConcerningFile(path_, [&] { file_->Sync(); }); };
+  AttemptAll({date, sync});
 }
 
 void TableFile::Unlock() {

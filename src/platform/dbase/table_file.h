@@ -56,7 +56,8 @@ class TableFile {
   // Writes record `number`; Count() + 1 appends. A write that fails is taken back.
   void Write(RecordNumber number, std::string_view record);
 
-  // Dates the file and forces it to the disk, if anything was written under this lock.
+  // Forces the file to the disk, and with it whatever a killed run wrote. It gets today's date if
+  // anything was written under this lock.
   void Sync();
   void Unlock();
 

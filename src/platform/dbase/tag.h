@@ -19,9 +19,6 @@ class Tag {
 
   const TagDefinition& Definition() const { return definition_; }
 
-  // Whether the filter lets the record in.
-  bool Admits(RecordNumber record) const { return !skips_deleted_ || !table_.IsDeleted(record); }
-
   std::string_view KeyOf(RecordNumber record) const {
     return {&keys_[(record - 1) * definition_.key.length], definition_.key.length};
   }
@@ -30,7 +27,7 @@ class Tag {
   std::partial_ordering Compare(std::string_view a, std::string_view b) const;
   bool Before(RecordNumber a, RecordNumber b) const;
 
-  // Every record of the table, admitted or not, in tag order.
+  // Every record of the table, whether the tag holds it or not, in tag order.
   const std::vector<RecordNumber>& Order();
 
   // Follows a record that has just been written.
@@ -44,6 +41,9 @@ class Tag {
   void MarkStored() { stale_ = false; }
 
  private:
+  // Whether the filter lets the record in.
+  bool Admits(RecordNumber record) const { return !skips_deleted_ || !table_.IsDeleted(record); }
+
   void CheckStoredOrder(const IndexEntries& stored);
   void AdoptStoredOrder(const IndexEntries& stored);
   std::vector<RecordNumber> Members();

@@ -46,16 +46,12 @@ RecordNumber TagOrder::FindNearest(std::string_view value) const {
 void TagOrder::TakeOut(RecordNumber record) { records_.erase(record); }
 
 void TagOrder::PutIn(RecordNumber record) {
-  // In a unique tag a deleted record still holds its key against those that come after it.
-  const bool matters = tag_.Definition().unique ? tag_.Admits(record) : !table_.IsDeleted(record);
-  if (matters) records_.insert(records_.end(), record);
+  if (!table_.IsDeleted(record)) records_.insert(records_.end(), record);
 }
 
 bool TagOrder::IsVisible(Records::const_iterator position) const {
-  if (!tag_.Definition().unique) return true;
-  const bool holds_key =
-      position == records_.begin() || tag_.KeyOf(*std::prev(position)) != tag_.KeyOf(*position);
-  return holds_key && !table_.IsDeleted(*position);
+  return !tag_.Definition().unique || position == records_.begin() ||
+         tag_.KeyOf(*std::prev(position)) != tag_.KeyOf(*position);
 }
 
 RecordNumber TagOrder::VisibleFrom(Records::const_iterator position) const {

@@ -8,8 +8,11 @@
 
 namespace dbase {
 
-// The records that moves and finds can see through a tag: those that it holds and that are not
-// deleted. Every answer is kNoRecord where there is no such record.
+// The records that moves and finds can see through a tag: those that are not deleted, and in a
+// unique tag the first such of each key. There the file may give the key to a deleted record
+// instead, but a correction that missed a live record for that reason would do harm.
+//
+// Every answer is kNoRecord where there is no such record.
 class TagOrder {
  public:
   TagOrder(Tag& tag, const TableFile& table);

@@ -53,15 +53,6 @@ int OpenFlags(File::Mode mode) {
   return O_RDONLY;
 }
 
-// Pass after pass reads the same large files and lets go of them again. Handing that memory back to
-// the system in between, as the C library does by default, costs a quarter of a run's time.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-  ::mallopt(M_MMAP_MAX, 0);
-  ::mallopt(M_TRIM_THRESHOLD, 128 << 20);
-#endif
-}
-
 }  // namespace
 
 File::File(const Path& path, Mode mode) : mode_(mode) {
@@ -80,7 +71,6 @@ File::~File() {
 std::size_t File::Size() const { return static_cast<std::size_t>(StatusOf(descriptor_).st_size); }
 
 std::string File::ReadAll() const {
-  KeepFreedMemory();
   const std::size_t size = Size();
   if (size > kLargestFile) ThrowIoError(EFBIG);
   return ReadAt(0, size);
@@ -135,7 +125,7 @@ void File::CopyAccessFrom(const Path& other) const {
 }
 
 bool File::TryLock() const {
-  if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return true;
+  if (::flock(descriptor_, (mode_ == Mode::kRead ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0) return true;
   if (errno != EWOULDBLOCK) ThrowIoError(errno);
   return false;
 }
@@ -159,6 +149,13 @@ std::string ReadFile(const Path& path) {
   std::string bytes = file.ReadAll();
   file.Close();
   return bytes;
+}
+
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  ::mallopt(M_MMAP_MAX, 0);
+  ::mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
 }
 
 Stamp StampOf(const Path& path) {

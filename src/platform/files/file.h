@@ -51,7 +51,8 @@ class File {
   // Takes on the permissions of `other` and, as far as we may give it away, its owner.
   void CopyAccessFrom(const Path& other) const;
 
-  // The exclusive lock, which lasts until the file is closed. TryLock is false if it is taken.
+  // A lock lasts until the file is closed. That of a file open for reading keeps out writers only,
+  // any other keeps out everyone. TryLock is false if someone else's lock is in the way.
   bool TryLock() const;
   void WaitForLock() const;
 
@@ -64,6 +65,10 @@ class File {
 };
 
 std::string ReadFile(const Path& path);
+
+// Pass after pass reads the same large files and lets go of them again. Handing that memory back to
+// the system in between, as the C library does unless this is called, costs a quarter of the time.
+void KeepFreedMemory();
 
 // Differs once a file has been replaced or written to.
 struct Stamp {

@@ -6,7 +6,7 @@
 
 namespace files {
 
-// The seam through which everything reaches the disk, so that a test can make any step fail.
+// The seam through which every write, sync, rename and close goes, so that a test can make it fail.
 // Each call answers as its POSIX namesake does: -1 with `errno` set on failure.
 class SystemCalls {
  public:

@@ -26,7 +26,7 @@ void SetScreenCursor(Cursor cursor);
 
 void CentreOnScreen(QWidget& window);
 
-// File names are UTF-8, and the tables hold Windows text. This shows both rightly.
+// Reads UTF-8, as file names are. What is not valid as such, like text from a table, is Latin-1.
 QString ToQString(std::string_view bytes);
 
 }  // namespace forms

@@ -1,5 +1,6 @@
 #include "platform/forms/message_boxes.h"
 
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,6 +17,7 @@ class Box : public QMessageBox {
     setTextFormat(Qt::PlainText);
     setText(text.remove('\r'));
     setDefaultButton(addButton("&OK", AcceptRole));
+    defaultButton()->installEventFilter(this);
   }
 
   // True if OK was pressed.
@@ -26,6 +28,11 @@ class Box : public QMessageBox {
   }
 
  private:
+  // An Enter that is still held down from the window before must not dismiss the box unread.
+  bool eventFilter(QObject* /*button*/, QEvent* event) override {
+    return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat();
+  }
+
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);  // which is where the box gets its size
     CentreOnScreen(*this);

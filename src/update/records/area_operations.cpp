@@ -5,7 +5,7 @@
 namespace update {
 namespace {
 
-void Announce(std::string_view key, Operator& window) {
+void Announce(std::string_view key, StatusLine& window) {
   window.ShowStatus(PleaseWait("YOX Area ").append(key));
 }
 
@@ -24,7 +24,7 @@ void AppendArea(dbase::Table& table, std::string_view key) {
 }  // namespace
 
 void CorrectAreaRecord(dbase::Table& table, AreaKey key, Authority authority, AreaNote note,
-                       TownNames names, AwardFlag award_flag, Operator& window) {
+                       TownNames names, AwardFlag award_flag, StatusLine& window) {
   Announce(key, window);
   if (!table.FindKey(key)) return;
   table.Edit();
@@ -36,7 +36,7 @@ void CorrectAreaRecord(dbase::Table& table, AreaKey key, Authority authority, Ar
 }
 
 void InsertOrUpdateAreaRecord(dbase::Table& table, AreaKey key, const AreaValues& values,
-                              AwardFlag award_flag, Operator& window) {
+                              AwardFlag award_flag, StatusLine& window) {
   Announce(key, window);
   const bool present = table.FindKey(key);
   if (present) {
@@ -52,12 +52,12 @@ void InsertOrUpdateAreaRecord(dbase::Table& table, AreaKey key, const AreaValues
   table.Post();
 }
 
-void DeleteAreaRecord(dbase::Table& table, AreaKey key, Operator& window) {
+void DeleteAreaRecord(dbase::Table& table, AreaKey key, StatusLine& window) {
   Announce(key, window);
   if (table.FindKey(key)) table.Delete();
 }
 
-void Apply(const AreaList& list, dbase::Table& table, Operator& window) {
+void Apply(const AreaList& list, dbase::Table& table, StatusLine& window) {
   for (const auto& [kind, key, values] : list.entries) {
     switch (kind) {
       case AreaCorrection::Kind::kCorrect:

@@ -22,13 +22,13 @@ struct AreaValues {
 
 // Writes the values that are not empty. A key that is not found changes nothing.
 void CorrectAreaRecord(dbase::Table& table, AreaKey key, Authority authority, AreaNote note,
-                       TownNames names, AwardFlag award_flag, Operator& window);
+                       TownNames names, AwardFlag award_flag, StatusLine& window);
 
 // Writes all the values, into a new and unclaimed record if the key is not found.
 void InsertOrUpdateAreaRecord(dbase::Table& table, AreaKey key, const AreaValues& values,
-                              AwardFlag award_flag, Operator& window);
+                              AwardFlag award_flag, StatusLine& window);
 
-void DeleteAreaRecord(dbase::Table& table, AreaKey key, Operator& window);
+void DeleteAreaRecord(dbase::Table& table, AreaKey key, StatusLine& window);
 
 // One line of an area list.
 struct AreaCorrection {
@@ -44,6 +44,6 @@ struct AreaList {
   AwardFlag award_flag;  // which only the insert-or-update entries write
 };
 
-void Apply(const AreaList& list, dbase::Table& table, Operator& window);
+void Apply(const AreaList& list, dbase::Table& table, StatusLine& window);
 
 }  // namespace update

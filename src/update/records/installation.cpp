@@ -24,8 +24,12 @@ void InstallIslandWorkTable(const Path& program_file, const Path& directory) {
 void BackUp(const Path& directory, const TableGroup& group) {
   for (const char* role : {"Mast", "Tran"}) {
     const std::string name = std::string(group.stem) + role;
-    CopyDataFile(directory / (name + ".DBF"), directory / (name + ".~db"));
+    const Path table = files::Locate(directory / (name + ".DBF"));
+    files::File lock(table, files::File::Mode::kRead);
+    if (!lock.TryLock()) throw dbase::LockError(table);
+    CopyDataFile(table, directory / (name + ".~db"));
     CopyDataFile(directory / (name + ".MDX"), directory / (name + ".~md"));
+    lock.Close();
   }
 }
 

@@ -24,7 +24,8 @@ bool HoldsAreaTable(const files::Path& directory);
 // Copies IslaTemp.DBF and IslaTemp.MDX into the data directory if both lie beside the program.
 void InstallIslandWorkTable(const files::Path& program_file, const files::Path& directory);
 
-// Copies the group's tables to .~db and their indexes to .~md, replacing earlier backups.
+// Copies the group's tables to .~db and their indexes to .~md, replacing earlier backups. A table
+// that another copy of the program is in the middle of changing gives the lock error instead.
 void BackUp(const files::Path& directory, const TableGroup& group);
 
 // Opens the group's tables afresh and does `work`. However that ends, both tables are then

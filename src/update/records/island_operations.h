@@ -1,5 +1,5 @@
-// The steps through which the island passes change the island tables. Those that look a key up
-// show it as their status text first. A key that is not found is no error.
+// The steps through which the island passes change the island tables. A key that is not found is
+// no error.
 #pragma once
 
 #include <functional>
@@ -24,6 +24,9 @@ struct IslandPass {
 void RunIslandPass(const files::Path& directory, dbase::Table& master, dbase::Table& transactions,
                    Operator& window, const std::function<void(const IslandPass&)>& work);
 
+// The five operations that the entries of the lists stand for. Each shows its key as the status
+// text before it touches a table.
+
 // Deletes the first master record with the key, then logs and deletes all its worked records.
 void RemoveIsland(const IslandPass& pass, IslandKey key);
 
@@ -41,6 +44,8 @@ void AddIsland(const IslandPass& pass, IslandKey key, IslandName name, CountyCod
                GridSquare square, IslandPart part, IslandNote note);
 
 void SetIslandPart(const IslandPass& pass, IslandKey key, IslandPart part);
+
+// The steps of which those and the repairs are made. They show no status.
 
 // Gives the current record the new key and name. It stays current.
 void ChangeIslandKey(dbase::Table& table, IslandKey new_key, IslandName new_name);

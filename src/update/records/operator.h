@@ -5,15 +5,19 @@
 
 namespace update {
 
-// The person at the screen, as the corrections see them. The windows stand behind this.
-class Operator {
+// The top line of the main window.
+class StatusLine {
  public:
-  virtual ~Operator() = default;
+  virtual ~StatusLine() = default;
 
-  // The main window's status line. The text is on the screen when this returns.
+  // The text is on the screen when this returns.
   virtual void ShowStatus(std::string_view text) = 0;
+};
 
-  // The same for the top line of the window that runs the pass.
+// The person at the screen, as a pass sees them. Its window stands behind this.
+class Operator : public StatusLine {
+ public:
+  // Like ShowStatus, for the top line of the pass's own window.
   virtual void ShowTitle(std::string_view text) = 0;
 
   // Returns when the operator has read the notice.

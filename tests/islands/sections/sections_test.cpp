@@ -76,6 +76,23 @@ TEST_F(SectionsTest, ADuplicateGoesUnlessItIsTheRenamedTwin) {
   }
 }
 
+TEST_F(SectionsTest, ADeletedRecordHidesNoIslandInAUniqueTag) {
+  const Row bute = IslandRow({"ISLAND OF BUTE", "ARB", "NR97"});
+  const Row twin = IslandRow({"ISLE OF BUTE", "ARB", "NR97"});
+  Given({bute, twin}, {Worked(twin, "G1AAA")},
+        {kIslandDesign.fields,
+         {{.name = "COMBINED", .expression = "COMBINED", .key_length = 37, .unique = true}}});
+  const auto update = [&] {
+    Run(first_section::kScotland);
+    Run(third_section::kScotland);
+    return MasterRows();
+  };
+
+  const Rows once = update();
+  EXPECT_TRUE(update() == once);
+  EXPECT_THAT(WorkedRows(), ElementsAre(Worked(bute, "G1AAA")));
+}
+
 TEST_F(SectionsTest, CramondsContactsAreShownWholeAndNotLogged) {
   const Row ffe = IslandRow({"CRAMOND ISLAND", "FFE", "NT17"});
   const Row fif = IslandRow({"CRAMOND ISLAND", "FIF", "NT17"});

@@ -86,9 +86,9 @@ class ModelTest : public testing::TestWithParam<std::size_t> {
   }
 
   Numbers Visible() {
-    Numbers numbers = Held(selected_);
-    std::erase_if(numbers, [&](auto n) { return At(n).deleted; });
-    return numbers;
+    ModelTag live = selected_;
+    live.design.filter = ".NOT. DELETED()";
+    return Held(live);
   }
 
   // The first visible record that is not before `place`, or else the last.

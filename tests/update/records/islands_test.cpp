@@ -3,6 +3,7 @@
 #include "support/error_of.h"
 #include "support/index_audit.h"
 #include "support/island_fixture.h"
+#include "update/records/installation.h"
 
 namespace update {
 namespace {
@@ -107,6 +108,18 @@ TEST_F(IslandsTest, TheStatusIsShownBeforeTheTablesAreTouched) {
               "Updating Files - Please Wait - " + entry.subject.Key());
     EXPECT_TRUE(SnapshotOf(folder_.Root()) == before);
   }
+}
+
+TEST_F(IslandsTest, AHalfChangedTableDoesNotReplaceItsBackup) {
+  Given({kMullRow}, {});
+  BackUp(folder_.Root(), kIslandTables);
+  const std::string backup = Contents(folder_ / "IslaMast.~db");
+  Run([&](const IslandPass& pass) {
+    RemoveIsland(pass, kMull.Key());
+    EXPECT_EQ(ErrorOf([&] { BackUp(folder_.Root(), kIslandTables); }),
+              "ISLAMAST.DBF: is locked by another program");
+  });
+  EXPECT_EQ(Contents(folder_ / "IslaMast.~db"), backup);
 }
 
 TEST_F(IslandsTest, ATagThatIgnoresARenameIsAnErrorAndNoEndlessLoop) {
