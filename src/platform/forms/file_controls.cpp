@@ -33,6 +33,11 @@ class RowDelegate : public QStyledItemDelegate {
   }
 };
 
+void UseRows(QListWidget& list) {
+  list.setItemDelegate(new RowDelegate(&list));
+  list.setIconSize({kItemHeight, kItemHeight});
+}
+
 QListWidgetItem* AddRow(QListWidget& list, QStyle::StandardPixmap picture, std::string_view name) {
   return new QListWidgetItem(list.style()->standardIcon(picture), ToQString(name), &list);
 }
@@ -40,7 +45,7 @@ QListWidgetItem* AddRow(QListWidget& list, QStyle::StandardPixmap picture, std::
 }  // namespace
 
 DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
-  setItemDelegate(new RowDelegate(this));
+  UseRows(*this);
   connect(this, &QListWidget::clicked, this, [this] { on_click(); });
 }
 
@@ -89,9 +94,7 @@ void DirectoryListBox::keyPressEvent(QKeyEvent* event) {
 // The first click has rebuilt the list, so the second would open whatever now lies under it.
 void DirectoryListBox::mouseDoubleClickEvent(QMouseEvent* /*event*/) {}
 
-FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
-  setItemDelegate(new RowDelegate(this));
-}
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) { UseRows(*this); }
 
 void FileListBox::ShowFiles(const std::vector<std::string>& names, const std::string& mask) {
   clear();
