@@ -59,18 +59,20 @@ bool Is(const Expression& expression) {
   return std::holds_alternative<Formula<Value>>(expression);
 }
 
+template <typename... Values, typename Function, std::size_t... kIndex>
+Expression Bind(Function function, Arguments arguments, std::index_sequence<kIndex...> /*all*/) {
+  if (!(Is<Values>(arguments[kIndex]) && ...)) throw DatabaseError("types do not match");
+  return Formula<std::invoke_result_t<Function, Values...>>(
+      [function, operands = std::move(arguments)](std::string_view record) {
+        return function(std::get<Formula<Values>>(operands[kIndex])(record)...);
+      });
+}
+
 // `function` applied to `arguments`, which must be of the types given as `Values`.
 template <typename... Values, typename Function>
 Expression Call(Function function, Arguments arguments) {
   if (arguments.size() != sizeof...(Values)) throw DatabaseError("wrong number of arguments");
-  return [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>)->Expression {
-    if (!(Is<Values>(arguments[kIndex]) && ...)) throw DatabaseError("types do not match");
-    return Formula<std::invoke_result_t<Function, Values...>>(
-        [function, operands = std::move(arguments)](std::string_view record) {
-          return function(std::get<Formula<Values>>(operands[kIndex])(record)...);
-        });
-  }
-  (std::index_sequence_for<Values...>());
+  return Bind<Values...>(function, std::move(arguments), std::index_sequence_for<Values...>());
 }
 
 Expression Sum(Arguments terms) {

@@ -16,8 +16,9 @@ void CheckSize(const StoredIndex& index, RecordNumber records) {
   for (const StoredTag& tag : index.tags) {
     size += std::uint64_t{records} * (tag.definition.key.length + sizeof(IndexEntry));
   }
-  if (size > files::kLargestFile / 4)
+  if (size > files::kLargestFile / 4) {
     throw DatabaseError("has more keys than this program can hold");
+  }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ std::string OurWalk(const Path& path) {
   for (const AuditedTag& tag : StoredTags(path)) {
     lines += tag.name;
     for (table.Open(path, tag.name); !table.Eof(); table.Next()) {
-      lines += " " + std::to_string(table.CurrentRecord());
+      lines += ' ' + std::to_string(table.CurrentRecord());
     }
     lines += "\n";
   }
