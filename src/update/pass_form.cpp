@@ -35,10 +35,7 @@ void TPassForm::OKButtonClick() {
 
 void TPassForm::ShowStatus(std::string_view text) { main_window_.ShowStatus(text); }
 
-void TPassForm::ShowTitle(std::string_view text) {
-  Label1->SetCaption(forms::ToQString(text));
-  forms::ProcessMessages();
-}
+void TPassForm::ShowTitle(std::string_view text) { Label1->ShowAtOnce(text); }
 
 void TPassForm::ShowNotice(std::string_view text) {
   forms::ShowMessage(*this, forms::ToQString(text));

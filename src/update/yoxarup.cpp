@@ -136,10 +136,7 @@ QString TUpdateArea::DataDir() const {
   return QString::fromStdU32String(characters.substr(0, kDataDirLength));
 }
 
-void TUpdateArea::ShowStatus(std::string_view text) {
-  Label1->SetCaption(forms::ToQString(text));
-  forms::ProcessMessages();
-}
+void TUpdateArea::ShowStatus(std::string_view text) { Label1->ShowAtOnce(text); }
 
 // Handlers
 

@@ -85,6 +85,11 @@ std::string EmptyIndexBytes(const std::vector<TagDesign>& tags) {
 
 }  // namespace
 
+TableDesign WithoutField(TableDesign design, const std::string& name) {
+  std::erase_if(design.fields, [&](const FieldDesign& field) { return field.name == name; });
+  return design;
+}
+
 void WriteUnindexedTable(const Path& table, const TableDesign& design, const Rows& rows) {
   SetContents(table, TableBytes(design, rows));
   SetContents(IndexOf(table), EmptyIndexBytes(design.tags));

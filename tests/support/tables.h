@@ -30,6 +30,8 @@ struct TableDesign {
   std::vector<TagDesign> tags;
 };
 
+TableDesign WithoutField(TableDesign design, const std::string& name);
+
 // A record: the stored text of each field by name. A field that is left out is blank.
 using Row = std::map<std::string, std::string>;
 using Rows = std::vector<Row>;

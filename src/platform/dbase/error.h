@@ -15,11 +15,14 @@ class DatabaseError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// How a message names the file that it is about.
+inline std::string SubjectFor(const files::Path& file) { return file.filename().string() + ":"; }
+
 // Someone else is writing to the table.
 class LockError : public DatabaseError {
  public:
   explicit LockError(const files::Path& table)
-      : DatabaseError(table.filename().string() + ": is locked by another program") {}
+      : DatabaseError(SubjectFor(table) + " is locked by another program") {}
 };
 
 // Runs `work` and puts `subject` in front of the message of any error. Errors deep inside state
@@ -35,7 +38,7 @@ auto Concerning(const std::string& subject, Work work) {
 
 template <typename Work>
 auto ConcerningFile(const files::Path& file, Work work) {
-  return Concerning(file.filename().string() + ":", work);
+  return Concerning(SubjectFor(file), work);
 }
 
 // Runs every step, whatever became of those before it, and hides no failure: a single error is

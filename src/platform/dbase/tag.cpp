@@ -60,7 +60,6 @@ void Tag::CheckStoredOrder(const IndexEntries& stored) {
 
 void Tag::AdoptStoredOrder(const IndexEntries& stored) {
   order_.reserve(table_.Count());
-  bool sorted = true;
   for (const auto& [record, key] : stored) {
     if (record == kNoRecord) continue;
     if (record > table_.Count()) throw DatabaseError("points past the end of the table");
@@ -71,12 +70,12 @@ void Tag::AdoptStoredOrder(const IndexEntries& stored) {
       stale_ = true;
       continue;
     }
-    sorted = sorted && (order_.empty() || Before(order_.back(), record));
     placed_[record] = true;
     order_.push_back(record);
   }
   // Other engines may leave equal keys in any order, which is no reason to write the file.
-  if (!sorted) std::ranges::sort(order_, std::bind_front(&Tag::Before, this));
+  const auto before = std::bind_front(&Tag::Before, this);
+  if (!std::ranges::is_sorted(order_, before)) std::ranges::sort(order_, before);
 
   const std::vector<RecordNumber> held = order_;
   if (held != Members()) stale_ = true;

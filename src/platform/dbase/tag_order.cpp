@@ -34,7 +34,7 @@ RecordNumber TagOrder::Find(std::string_view value) const {
 RecordNumber TagOrder::FindNearest(std::string_view value) const {
   const TagDefinition& definition = tag_.Definition();
   if (definition.key.type != 'C') {
-    throw DatabaseError(table_.FilePath().filename().string() + ": tag " + definition.name +
+    throw DatabaseError(SubjectFor(table_.FilePath()) + " tag " + definition.name +
                         " cannot be searched for a text");
   }
   // A value that is longer than the keys stays so, and thus equals none of them.

@@ -95,10 +95,11 @@ std::string File::ReadAll() const {
 std::string File::ReadAt(std::size_t offset, std::size_t most) const {
   std::string bytes = Buffer(most);
   std::size_t done = 0;
-  while (const ssize_t count = Checked([&] {
-           return ::pread(descriptor_, &bytes[done], most - done,
-                          static_cast<off_t>(offset + done));
-         })) {
+  while (done < most) {
+    const ssize_t count = Checked([&] {
+      return ::pread(descriptor_, &bytes[done], most - done, static_cast<off_t>(offset + done));
+    });
+    if (count == 0) break;
     done += static_cast<std::size_t>(count);
   }
   bytes.resize(done);

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "platform/forms/application.h"
+
 namespace forms {
 
 Label::Label(QWidget* parent, const char* name, const QRect& place, const QString& caption, Fit fit)
@@ -17,6 +19,11 @@ Label::Label(QWidget* parent, const char* name, const QRect& place, const QStrin
 void Label::SetCaption(const QString& caption) {
   setText(caption);
   ResizeToFit();
+}
+
+void Label::ShowAtOnce(std::string_view caption) {
+  SetCaption(ToQString(caption));
+  ProcessMessages();
 }
 
 Label* Label::AsHeading(int pixel_size) {

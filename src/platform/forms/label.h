@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <string_view>
 
 namespace forms {
 
@@ -19,6 +20,9 @@ class Label : public QLabel {
         Fit fit = Fit::kResize);
 
   void SetCaption(const QString& caption);
+
+  // The same in the middle of a handler: the caption is on the screen when this returns.
+  void ShowAtOnce(std::string_view caption);
 
   // Centres the text and sets it in the bold heading font.
   Label* AsHeading(int pixel_size);

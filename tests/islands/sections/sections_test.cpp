@@ -119,8 +119,7 @@ TEST_F(SectionsTest, CramondsContactsAreShownWholeAndNotLogged) {
 }
 
 TEST_F(SectionsTest, AContactThatCannotBeShownStays) {
-  TableDesign design = kIslandDesign;
-  std::erase_if(design.fields, [](const FieldDesign& field) { return field.name == "CLAIMED"; });
+  const TableDesign design = WithoutField(kIslandDesign, "CLAIMED");
   Given({}, {IslandRow({"CRAMOND ISLAND", "FIF", "NT17"})}, design);
   EXPECT_EQ(ErrorOf([&] { Run(HandBackCramondOfFif); }), "Field 'Claimed' not found");
   EXPECT_THAT(window_.notices, IsEmpty());

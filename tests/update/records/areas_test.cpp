@@ -83,8 +83,7 @@ TEST_F(AreasTest, TheTwoWelshInsertionsClearAClaim) {
 }
 
 TEST_F(AreasTest, AnErrorKeepsWhatWasPostedAndLeavesTheIndexSound) {
-  TableDesign design = kAreaDesign;
-  std::erase_if(design.fields, [](const FieldDesign& field) { return field.name == "CLAIMED"; });
+  const TableDesign design = WithoutField(kAreaDesign, "CLAIMED");
   Given({AreaRow("SM50DFD"), AreaRow("SS97GNS")}, design);
 
   EXPECT_EQ(ErrorOf([&] { Run(area_lists::kWales); }), "Field 'CLAIMED' not found");
