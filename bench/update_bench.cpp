@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 
 #include "support/desk.h"
@@ -23,11 +24,11 @@ constexpr int kRepeats = 3;
 struct Target {
   std::size_t contacts;  // in each transaction table
   double seconds;
+  std::optional<double> ratio;  // of a run with windows to its status texts in a bare label
 };
 
-constexpr Target kTargets[] = {{10'000, 0.5}, {100'000, 2.0}};
+constexpr Target kTargets[] = {{10'000, 0.5, 1.5}, {100'000, 2.0, std::nullopt}};
 constexpr int kTargetMegabytes = 300;
-constexpr double kTargetRatio = 1.5;
 
 // Every list finds its keys, and the contacts are spread evenly and stored in no order.
 void WriteInstallation(const Path& directory, std::size_t contacts) {
@@ -112,7 +113,7 @@ double SecondsForBareLabel(const Texts& statuses, const QLabel& model) {
   });
 }
 
-void TimeWithWindows(const Path& original, char** argv) {
+void TimeWithWindows(const Path& original, const Target& target, char** argv) {
   RecordingOperator recorded;
   RunHeadless(FreshCopy(original).Root(), recorded);
 
@@ -127,19 +128,21 @@ void TimeWithWindows(const Path& original, char** argv) {
   const double bare = SecondsForBareLabel(recorded.statuses, Find<QLabel>(desk.Main(), "Label1"));
   std::printf("  with windows: %.2f s; its %zu status texts in a bare label: %.2f s; ", whole,
               recorded.statuses.size(), bare);
-  std::printf("ratio %.2f (target %.1f)\n", whole / bare, kTargetRatio);
+  std::printf("ratio %.2f", whole / bare);
+  if (target.ratio) std::printf(" (target %.1f)", *target.ratio);
+  std::printf("\n");
 }
 
 }  // namespace
 
 int main(int /*argc*/, char** argv) {
-  files::KeepFreedMemory();
   for (const Target& target : kTargets) {
     std::printf("%zu worked records in each transaction table\n", target.contacts);
     const TemporaryFolder original;
     Apart([&] { WriteInstallation(original.Root(), target.contacts); });
     for (int i = 0; i < kRepeats; ++i) TimeWithoutWindows(original.Root(), target);
-    for (int i = 0; i < kRepeats; ++i) Apart([&] { TimeWithWindows(original.Root(), argv); });
+    for (int i = 0; i < kRepeats; ++i)
+      Apart([&] { TimeWithWindows(original.Root(), target, argv); });
   }
   return 0;
 }

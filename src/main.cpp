@@ -5,7 +5,6 @@
 #include "platform/forms/application.h"
 
 int main(int /*argc*/, char** argv) {
-  files::KeepFreedMemory();
   int name_only = 1;  // there is no command line
   const QApplication application(name_only, argv);
   forms::SetUpApplication(update::kApplicationTitle, files::ProgramFile());

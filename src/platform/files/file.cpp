@@ -1,14 +1,11 @@
 #include "platform/files/file.h"
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -37,20 +34,6 @@ struct stat StatusOf(int descriptor) {
 // The system itself would let root write to such a file.
 bool IsWriteProtected(const struct stat& status) {
   return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-// Room for a large file is asked for in huge pages: taking it a small page at a time costs more
-// than the reading does. The system is free to ignore this.
-std::string Buffer(std::size_t size) {
-  constexpr std::size_t kHugePage = 2 << 20;
-  std::string buffer;
-  buffer.reserve(size);
-  void* start = buffer.data();
-  if (std::size_t room = size; std::align(kHugePage, kHugePage, start, room)) {
-    ::madvise(start, room, MADV_HUGEPAGE);
-  }
-  buffer.resize(size);
-  return buffer;
 }
 
 int OpenFlags(File::Mode mode) {
@@ -93,7 +76,7 @@ std::string File::ReadAll() const {
 }
 
 std::string File::ReadAt(std::size_t offset, std::size_t most) const {
-  std::string bytes = Buffer(most);
+  std::string bytes(most, '\0');
   std::size_t done = 0;
   while (done < most) {
     const ssize_t count = Checked([&] {
@@ -166,13 +149,6 @@ std::string ReadFile(const Path& path) {
   std::string bytes = file.ReadAll();
   file.Close();
   return bytes;
-}
-
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-  ::mallopt(M_MMAP_MAX, 0);
-  ::mallopt(M_TRIM_THRESHOLD, 128 << 20);
-#endif
 }
 
 Stamp StampOf(const Path& path) {

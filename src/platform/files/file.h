@@ -66,10 +66,6 @@ class File {
 
 std::string ReadFile(const Path& path);
 
-// Pass after pass reads the same large files and lets go of them again. Handing that memory back to
-// the system in between, as the C library does unless this is called, costs a quarter of the time.
-void KeepFreedMemory();
-
 // Differs once a file has been replaced or written to.
 struct Stamp {
   std::uintmax_t size;
