@@ -3,9 +3,11 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 #include <utility>
 
 #include "platform/forms/application.h"
+#include "platform/forms/message_boxes.h"
 
 namespace support {
 namespace {
@@ -41,6 +43,7 @@ void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 Desk::Desk(const Path& directory, const Path& program_file) {
   std::filesystem::current_path(directory);
   forms::SetUpApplication(update::kApplicationTitle, program_file);
+  forms::box_clock = [this] { return now_; };
   windows_ = std::make_unique<AllWindows>();
   Main().Show();
   forms::ProcessMessages();
@@ -51,6 +54,7 @@ Desk::Desk(const Path& directory, const Path& program_file) {
 }
 
 Desk::~Desk() {
+  forms::box_clock = std::chrono::steady_clock::now;
   forms::SetScreenCursor(forms::crDefault);
   std::filesystem::current_path("/");
 }
@@ -82,7 +86,8 @@ bool Desk::eventFilter(QObject* target, QEvent* event) {
 
 void Desk::Answer() {
   QWidget* window = QApplication::activeModalWidget();
-  if (!window) return;
+  if (!window || !window->windowHandle()->isExposed()) return;
+  Wait(pause_before_answer);
   const std::string caption = sights_.emplace_back(Look(*window)).caption;
   if (answers.contains(caption)) {
     answers[caption](*window);

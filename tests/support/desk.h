@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +38,7 @@ void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
 // The program's real windows, started in `directory`, with someone in front of them who answers
 // each modal window as soon as it waits: with Enter, unless `answers` has its caption.
+// The boxes go by the desk's own clock, so a pause takes no real time.
 class Desk : public QObject {
  public:
   explicit Desk(const Path& directory, const Path& program_file = "/nowhere/yoxarup");
@@ -51,6 +53,9 @@ class Desk : public QObject {
 
   void ClickDirectory(const std::string& name);
 
+  void Wait(std::chrono::milliseconds time) { now_ += time; }
+
+  std::chrono::milliseconds pause_before_answer{1000};
   std::map<std::string, std::function<void(QWidget&)>> answers;
 
   // Called each time the status line is painted.
@@ -62,6 +67,7 @@ class Desk : public QObject {
 
   std::unique_ptr<AllWindows> windows_;
   std::vector<Sight> sights_;
+  std::chrono::steady_clock::time_point now_;
 };
 
 Texts CaptionsOf(const std::vector<Sight>& sights);

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <algorithm>
 
 #include "platform/files/bytes.h"
@@ -82,9 +81,6 @@ TEST_F(UpdateRunTest, AWholeRunShowsEveryStepAndDoesAllTheWork) {
       EXPECT_EQ(TextOf(*box.parentWidget(), "Label1"),
                 "Update Quorlo Island Files - Fourth Section");
     }
-    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, {}, {}, /*autorep=*/true);
-    QApplication::sendEvent(box.focusWidget(), &held);
-    EXPECT_TRUE(box.isVisible());
     Press(box, Qt::Key_Return);
   };
 
